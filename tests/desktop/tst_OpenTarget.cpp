@@ -58,6 +58,8 @@ void tst_OpenTarget::paths_data()
                                  << u"a film#ë%.mp4"_s;
     QTest::newRow("a file: URL with the machine")
         << u"FILE://localhost%FOLDER%/film.mp4"_s << u"film.mp4"_s;
+    QTest::newRow("a file: URL with the machine's name")
+        << u"file://"_s + QSysInfo::machineHostName() + u"%FOLDER%/film.mp4"_s << u"film.mp4"_s;
     QTest::newRow("a file: URL with one slash") << u"file:%FOLDER%/film.mp4"_s << u"film.mp4"_s;
 #ifdef Q_OS_WIN
     QTest::newRow("backslashes") << u"a\\film.mp4"_s << u"a/film.mp4"_s;
@@ -68,6 +70,7 @@ void tst_OpenTarget::paths_data()
 
 void tst_OpenTarget::paths()
 {
+    QCOMPARE(openAddress({}, PrivateProfile::current().root()), QString());
     QFETCH(QString, word);
     QFETCH(const QString, path);
     const QString folder = PrivateProfile::current().root();
@@ -180,8 +183,10 @@ void tst_OpenTarget::urls_data()
         << u"http://tv.example/live/me/s3cret"_s << Kind::Live << host;
     QTest::newRow("a film") << u"http://tv.example/movie/me/s3cret/A%20film.MKV?t=s3cret"_s
                             << Kind::Film << u"A film.MKV"_s;
-    QTest::newRow("a film on a file server")
-        << u"ftp://me:s3cret@tv.example/x"_s << Kind::Film << host;
+    for (const QString &scheme : {u"ftp"_s, u"sftp"_s, u"smb"_s}) {
+        QTest::newRow(qPrintable(u"a film on a file server: "_s + scheme))
+            << scheme + u"://me:s3cret@tv.example/x"_s << Kind::Film << host;
+    }
     QTest::newRow("multicast") << u"udp://@239.0.0.1:1234"_s << Kind::Live << u"239.0.0.1"_s;
     QTest::newRow("multicast, any group") << u"rtp://@:1234"_s << Kind::Live << u":1234"_s;
     QTest::newRow("a demuxer in the scheme")
